@@ -99,8 +99,15 @@ class LineMqttTest : public QObject {
                                       << "--mqtt takes";
         QTest::newRow("no host") << "mqtt:///x"
                                  << "--mqtt takes";
-        QTest::newRow("password in url") << "mqtt://u:p@broker/x"
-                                         << "--mqtt \"mqtt://u:p@";
+        // Refused, and the password is not repeated (the journal keeps what is said).
+        QTest::newRow("password in url") << "mqtt://u:s3cret@broker/x"
+                                         << "--mqtt \"mqtt://...@broker/x\": a user name";
+        QTest::newRow("password in a broken url") << "mqtt://u:s3cret@/x"
+                                                  << "--mqtt takes mqtt://HOST[:PORT][/PREFIX] "
+                                                     "or mqtts://..., not \"mqtt://...@/x\"";
+        QTest::newRow("broker's own topics") << "mqtt://broker/$SYS"
+                                             << "--mqtt \"mqtt://broker/$SYS\": the topic "
+                                                "prefix cannot start with $";
         QTest::newRow("wildcard") << "mqtt://broker/a/+/b"
                                   << "--mqtt \"mqtt://broker/a/+/b\": the";
     }
