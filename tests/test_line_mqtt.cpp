@@ -5,6 +5,7 @@
 #include "line/mqtt_publisher.h"
 #include "support/event_schema.h"
 #include "support/mqtt_broker.h"
+#include "support/test_certificates.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,11 +64,6 @@ void runBoard(EventStream &events, const QString &port, int progressSteps = 20) 
     events.boardEnded(port, recordFor(port));
 }
 
-void writeFile(const QString &path, const QByteArray &text) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(text);
-}
-
 int countTopic(const std::vector<MqttReceived> &messages, const QByteArray &topic) {
     return int(std::count_if(messages.begin(), messages.end(),
                              [&](const MqttReceived &m) { return m.topic == topic; }));
@@ -98,8 +94,15 @@ class LineMqttTest : public QObject {
                                       << "--mqtt takes";
         QTest::newRow("no host") << "mqtt:///x"
                                  << "--mqtt takes";
-        QTest::newRow("password in url") << "mqtt://u:p@broker/x"
-                                         << "--mqtt \"mqtt://u:p@";
+        // Refused, and the password is not repeated (the journal keeps what is said).
+        QTest::newRow("password in url") << "mqtt://u:s3cret@broker/x"
+                                         << "--mqtt \"mqtt://...@broker/x\": a user name";
+        QTest::newRow("password in a broken url") << "mqtt://u:s3cret@/x"
+                                                  << "--mqtt takes mqtt://HOST[:PORT][/PREFIX] "
+                                                     "or mqtts://..., not \"mqtt://...@/x\"";
+        QTest::newRow("broker's own topics") << "mqtt://broker/$SYS"
+                                             << "--mqtt \"mqtt://broker/$SYS\": the topic "
+                                                "prefix cannot start with $";
         QTest::newRow("wildcard") << "mqtt://broker/a/+/b"
                                   << "--mqtt \"mqtt://broker/a/+/b\": the";
     }
@@ -163,11 +166,13 @@ class LineMqttTest : public QObject {
         QCOMPARE(push(LineEvent::Progress, "p3"), std::optional(LineEvent::Progress)); // itself
         QCOMPARE(push(LineEvent::Start, "start"), std::optional(LineEvent::Log));
         QCOMPARE(push(LineEvent::End, "end3"), std::optional(LineEvent::Start));
-        QCOMPARE(push(LineEvent::Summary, "sum"), std::optional(LineEvent::End)); // end1 goes
+        // Ends alone: a board's end never gives way, the queue grows for it.
+        QCOMPARE(push(LineEvent::Summary, "sum"), std::optional(LineEvent::Summary));
+        QCOMPARE(push(LineEvent::End, "end4"), std::nullopt);
         QByteArrayList left;
         while (const auto m = queue.pop())
             left.append(m->payload);
-        QCOMPARE(left, QByteArrayList({"end2", "end3", "sum"}));
+        QCOMPARE(left, QByteArrayList({"end1", "end2", "end3", "end4"}));
     }
 
     // A gang of boards: each board's end arrives once with QoS 1, every event under its topic
@@ -332,35 +337,12 @@ class LineMqttTest : public QObject {
     // CA, named the way OpenSSL lets a system's store be named, SSL_CERT_FILE).
     void tlsWithTheSystemsCertificates() {
         QTemporaryDir dir;
-        const auto openssl = [&](const QStringList &arguments) {
-            QProcess p;
-            p.setWorkingDirectory(dir.path());
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p.start("openssl", arguments);
-            return p.waitForFinished() && p.exitCode() == 0;
-        };
-        const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        for (const QString &ca : {QStringLiteral("ca"), QStringLiteral("other-ca")})
-            QVERIFY(openssl(QStringList{"req", "-x509"} + ec +
-                            QStringList{"-keyout", ca + ".key", "-out", ca + ".crt", "-days", "2",
-                                        "-subj", "/CN=" + ca}));
-        QVERIFY(openssl(
-            QStringList{"req"} + ec +
-            QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost"}));
-        writeFile(dir.filePath("ext"), "subjectAltName=DNS:localhost,IP:127.0.0.1\n");
-        QVERIFY(
-            openssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
-                     "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile", "ext"}));
-
+        QVERIFY(Make_TestCertificates(dir.path()));
         MqttBroker broker;
         int plainPort = MqttBroker::FreePort();
         while (plainPort == broker.port()) // the system may hand the same free port out again
             plainPort = MqttBroker::FreePort();
-        const QByteArray d = dir.path().toUtf8();
-        QVERIFY2(broker.start("cafile " + d + "/ca.crt\ncertfile " + d + "/server.crt\nkeyfile " +
-                              d + "/server.key\nlistener " + QByteArray::number(plainPort) +
-                              " 127.0.0.1\n"),
-                 qPrintable(broker.error()));
+        QVERIFY2(broker.start(Tls_BrokerConfig(dir.path(), plainPort)), qPrintable(broker.error()));
         MqttSubscriber subscriber(plainPort, "plant/#");
         QVERIFY(subscriber.connected());
         QString error;
@@ -390,8 +372,9 @@ class LineMqttTest : public QObject {
         QCOMPARE(countTopic(subscriber.received(), endTopic(0)), 1); // none from the untrusted one
     }
 
-    // No broker at all: starting, thousands of events and stopping go through, and the operator
-    // hears once of each thing.
+    // No broker at all: thousands of events wait in the queue (a board's end never gives way),
+    // the first connection is tried again and again, and the operator hears once of each thing,
+    // at the end how many ends were not delivered and why.
     void absentBrokerHoldsNothingUp() {
         LogLines log;
         MqttPublisher publisher(settingsFor(MqttBroker::FreePort()), log.sink(), 100);
@@ -405,11 +388,13 @@ class LineMqttTest : public QObject {
                 events.logLine(port, QStringLiteral("line %1").arg(i));
             runBoard(events, port);
         }
-        publisher.stop(3000);
-        QCOMPARE(log.count("cannot connect"), 1);
+        publisher.stop(1500); // through at least one more try
+        QCOMPARE(log.count("MQTT: cannot reach the broker: Connection refused (broker"), 1);
         QCOMPARE(log.count("is full"), 1);
-        QCOMPARE(log.count("were not sent"), 1);
-        QVERIFY2(log.all().contains("100 events were not sent"), qPrintable(log.all()));
+        QCOMPARE(log.count("MQTT: 50 board ends not delivered"), 1);
+        QVERIFY2(log.all().contains("(cannot reach the broker: Connection refused): lost to the "
+                                    "line: without --report no run sends them again"),
+                 qPrintable(log.all()));
     }
 };
 
